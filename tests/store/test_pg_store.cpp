@@ -1,0 +1,304 @@
+#include "GroupData2Mdb.h"
+#include "JetVal.h"
+#include "PgCluster.h"
+#include "ReadingsLayout.h"
+#include "ReadingsLoader.h"
+#include "ReadingsMaintenance.h"
+#include "ScriptedPrompts.h"
+#include "StoreAddress.h"
+#include "StoreDb.h"
+#include "StoreFixture.h"
+#include "StoreStartup.h"
+#include "UploadSaver.h"
+
+#include <QProcess>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTcpServer>
+#include <QTest>
+
+#include <thread>
+
+// The store on a PostgreSQL server next to the same store in a file: the same statements
+// give the same rows in the same order, several writers at once, a server lost in the middle
+// of a save, backups carried both ways, and the start-up's messages and fallback.
+class TestPgStore : public QObject {
+    Q_OBJECT
+
+private:
+    PgCluster m_pg;
+    StoreFixture m_fx;
+
+    // Every row of a select, columns joined by "|".
+    static QStringList rowsOf(const QString& address, const QString& sql) {
+        StoreDb db(address);
+        StoreResult r = db.openDatabase(StoreDb::Access::ReadOnly);
+        QSqlQuery q;
+        if (r.ok())
+            r = db.select(sql, q);
+        if (!r.ok())
+            return {QStringLiteral("failed: ") + r.message()};
+        QStringList rows;
+        while (q.next()) {
+            QStringList cells;
+            for (int c = 0; c < q.record().count(); ++c)
+                cells.append(q.value(c).toString());
+            rows.append(cells.join(QLatin1Char('|')));
+        }
+        return rows;
+    }
+
+    static void save(const QString& address, const QString& stamp, const QStringList& numbers) {
+        QVector<UploadSaver::Reading> readings;
+        for (const QString& n : numbers)
+            readings.append({n, n == QLatin1String("3") ? QStringLiteral("E1") : n + QStringLiteral(".25")});
+        const StoreResult r = UploadSaver::save(address, stamp, readings);
+        QVERIFY2(r.ok(), qPrintable(r.message()));
+    }
+
+    QString database(const QString& name) {
+        const QString address = m_pg.createDatabase(name);
+        if (address.isEmpty())
+            qWarning("%s", qPrintable(m_pg.error()));
+        return address;
+    }
+
+    static qint64 loadedRows(const QString& address, const ReadingsLayout& layout,
+                             const QString& sql = {}) {
+        ReadingsLoader loader(address, layout.fill(), sql.isEmpty() ? layout.sql() : sql, [] {});
+        loader.start();
+        loader.wait();
+        return loader.error().ok() ? loader.total() : -2;
+    }
+
+private slots:
+    void initTestCase() {
+        // Without a server nothing here means anything: that is a failure, never a skip.
+        QVERIFY2(m_pg.start(), qPrintable(m_pg.error()));
+        m_fx.create();
+        qunsetenv(StoreAddress::EnvironmentVariable);
+    }
+
+    void valIsTheSameRule_data() {
+        QTest::addColumn<QString>("text");
+        for (const char* t : {"12", "012", "12.5abc", "", "abc", "-3", " +7e2x", "1e999", ".5."})
+            QTest::newRow(t) << QString::fromUtf8(t);
+    }
+    void valIsTheSameRule() {
+        QFETCH(QString, text);
+        static const QString server = database(QStringLiteral("val"));
+        const QByteArray utf8 = text.toUtf8();
+        const double expected = JetVal::leadingNumber(utf8.constData(), utf8.size());
+        const QString sql = QStringLiteral("select val('%1')").arg(text);
+        for (const QString& address : {m_fx.dbPath(), server}) {
+            const QStringList rows = rowsOf(address, sql);
+            QCOMPARE(rows.size(), 1);
+            QVERIFY2(rows.first().toDouble() == expected, qPrintable(address + QLatin1Char(' ') + rows.first()));
+        }
+    }
+
+    void viewsQueryMaintenanceAndGroupingAlike() {
+        const QString server = database(QStringLiteral("alike"));
+        QVERIFY(!server.isEmpty());
+        const QString file = m_fx.file(QStringLiteral("alike.mdb"));
+        const QStringList numbers{QStringLiteral("12"), QStringLiteral("3"), QStringLiteral("007"),
+                                  QStringLiteral("1"), QStringLiteral("12.5"), QStringLiteral("abc")};
+        for (const QString& address : {file, server}) {
+            save(address, QStringLiteral("2008-04-30 14:25:03"), numbers);
+            save(address, QStringLiteral("2008-04-29 10:00:00"), numbers.mid(0, 4));
+            StoreDb db(address);
+            QVERIFY(db.openDatabase().ok());
+            QVERIFY(db.exec(QStringLiteral("insert into [分组定义]([组名],[传感器1],[传感器2],[传感器3]) "
+                                           "values ('0002','0012','3',''), ('0001','7','1',null)"))
+                        .ok());
+        }
+        // Rows that tie in every key of the order come in an order neither engine promises.
+        const auto same = [&](const QString& sql, bool tiesInOrder = false) {
+            QStringList fromFile = rowsOf(file, sql);
+            QStringList fromServer = rowsOf(server, sql);
+            if (tiesInOrder) {
+                fromFile.sort();
+                fromServer.sort();
+            }
+            QVERIFY2(!fromFile.isEmpty() && !fromFile.first().startsWith(QLatin1String("failed")),
+                     qPrintable(sql));
+            QVERIFY2(fromServer == fromFile,
+                     qPrintable(sql + QLatin1Char('\n') + fromServer.join(QLatin1Char(' ')) +
+                                QLatin1Char('\n') + fromFile.join(QLatin1Char(' '))));
+        };
+        for (const auto fill : {ReadingsLayout::Fill::BySensorThenTime, ReadingsLayout::Fill::ByTimeThenSensor,
+                                ReadingsLayout::Fill::UploadTimes, ReadingsLayout::Fill::SensorNumbers}) {
+            const ReadingsLayout layout = ReadingsLayout::of(fill);
+            same(layout.sql(), true);
+            same(layout.sql() + QStringLiteral(", [编号], [日期时间]"));
+            QCOMPARE(loadedRows(server, layout), loadedRows(file, layout));
+        }
+        same(QStringLiteral("select * from [表1] Where [日期时间]>= #4/30/2008# and val(编号)>= 1 "
+                            "and val(编号)<= 20 order by val(编号) asc,[日期时间] asc"));
+        same(QStringLiteral("select \"x\" as X, count(*) from [表1] group by 日期时间 order by 日期时间"));
+
+        for (const QString& address : {file, server}) {
+            QVERIFY(GroupData2Mdb(address).result.ok());
+            QVERIFY(GroupData2Mdb(address).result.ok());
+        }
+        // Names are case-insensitive, as the statements were written for.
+        same(QStringLiteral("select MYID, 站点编号, T1, t2, [T3], t4 from [测量数据] order by rowid"));
+
+        for (const QString& address : {file, server}) {
+            QVERIFY(ReadingsMaintenance::deleteSensor(address, 12).ok());
+            QVERIFY(ReadingsMaintenance::deleteUpload(address, QStringLiteral("2008-04-29 10:00:00")).ok());
+        }
+        same(QStringLiteral("select * from [表1] order by [日期时间], val(编号)"));
+        // A view's connection cannot write, whatever the statement.
+        QVERIFY(!StoreDb(server).checkSelect(QStringLiteral("delete from [表1]")).ok());
+        QCOMPARE(loadedRows(server, ReadingsLayout::forQuery(QStringLiteral("日期时间")),
+                            QStringLiteral("delete from [表1] returning *")),
+                 qint64(-2));
+        for (const QString& address : {file, server})
+            QVERIFY(ReadingsMaintenance::clearAll(address).ok());
+        QCOMPARE(rowsOf(server, QStringLiteral("select count(*) from [表1]")), QStringList{"0"});
+    }
+
+    void emptyDatabaseNeedsTheRightToCreate() {
+        QVERIFY(m_pg.run(QStringLiteral("postgres"),
+                         QStringLiteral("create role limited login password 'lpw'")));
+        const QString bare = database(QStringLiteral("bare"));
+        const QString asLimited =
+            QStringLiteral("postgresql://limited:lpw@127.0.0.1:%1/bare").arg(m_pg.port());
+        StoreResult r = StoreDb(asLimited).openDatabase();
+        QCOMPARE(r.kind(), StoreResult::Kind::CannotOpen);
+        QVERIFY2(r.message().contains(QStringLiteral("无权建立")) &&
+                     r.message().contains(QStringLiteral("127.0.0.1:%1/bare").arg(m_pg.port())),
+                 qPrintable(r.message()));
+        // The README's preparation: the right to create in the schema.
+        QVERIFY(m_pg.run(QStringLiteral("bare"),
+                         QStringLiteral("grant usage, create on schema public to limited")));
+        r = StoreDb(asLimited).openDatabase();
+        QVERIFY2(r.ok(), qPrintable(r.message()));
+        QCOMPARE(rowsOf(bare, QStringLiteral("select val('42x')")), QStringList{"42"});
+    }
+
+    void eightWritersAllLand() {
+        const QString server = database(QStringLiteral("busy"));
+        QList<QProcess*> children;
+        for (int i = 0; i < 8; ++i) {
+            auto* p = new QProcess(this);
+            p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            p->start(QStringLiteral(SAVE_CHILD), {server, QString::number(i)});
+            children.append(p);
+        }
+        for (QProcess* p : children) {
+            QVERIFY(p->waitForFinished(300000));
+            QCOMPARE(p->exitCode(), 0);
+        }
+        QCOMPARE(rowsOf(server, QStringLiteral("select count(*) from [表1]")), QStringList{"399600"});
+        QCOMPARE(rowsOf(server, QStringLiteral("select count(*) from (select distinct [日期时间], "
+                                               "[编号] from [表1]) as d")),
+                 QStringList{"399600"});
+        // Two grouping runs at once take turns and leave one whole set of records.
+        StoreDb db(server);
+        QVERIFY(db.openDatabase().ok());
+        QVERIFY(db.exec(QStringLiteral("insert into [分组定义]([组名],[传感器1]) values ('0001','1'), ('0002','2')")).ok());
+        db.close();
+        GroupingRun runs[2];
+        std::thread first([&] { runs[0] = GroupData2Mdb(server); });
+        runs[1] = GroupData2Mdb(server);
+        first.join();
+        QVERIFY2(runs[0].result.ok() && runs[1].result.ok(), qPrintable(runs[0].result.message() + runs[1].result.message()));
+        QCOMPARE(rowsOf(server, QStringLiteral("select count(*) from [测量数据]")), QStringList{"800"});
+    }
+
+    void serverLostDuringSaveWritesNothing() {
+        const QString server = database(QStringLiteral("lost"));
+        QVector<UploadSaver::Reading> readings;
+        for (int n = 1; n <= 999; ++n)
+            readings.append({QString::number(n), QStringLiteral("20.5")});
+        const StoreResult r = UploadSaver::save(server, QStringLiteral("2008-05-01 08:00:00"), readings,
+                                                [this](int done) {
+                                                    if (done == 500)
+                                                        QVERIFY(m_pg.stop(true));
+                                                });
+        QCOMPARE(r.kind(), StoreResult::Kind::ConnectionLost);
+        QVERIFY2(r.message().contains(StoreAddress(server).serverName()), qPrintable(r.message()));
+        QVERIFY2(m_pg.restart(), qPrintable(m_pg.error()));
+        QCOMPARE(rowsOf(server, QStringLiteral("select count(*) from [表1]")), QStringList{"0"});
+    }
+
+    void backupsCarryBothWays() {
+        const QString server = database(QStringLiteral("office"));
+        save(server, QStringLiteral("2009-01-02 03:04:05"), {QStringLiteral("5"), QStringLiteral("6")});
+        const QString all = QStringLiteral("select * from [表1] order by [日期时间], val(编号)");
+
+        const QString fromServer = m_fx.file(QStringLiteral("from-server.mdb"));
+        QVERIFY(ReadingsMaintenance::backup(server, fromServer).ok());
+        const QString laptop = m_fx.file(QStringLiteral("laptop.mdb"));
+        save(laptop, QStringLiteral("2009-02-02 03:04:05"), {QStringLiteral("7")});
+        QVERIFY(ReadingsMaintenance::importFrom(laptop, fromServer).ok());
+        QCOMPARE(rowsOf(laptop, all).size(), 3);
+
+        const QString fromLaptop = m_fx.file(QStringLiteral("from-laptop.mdb"));
+        QVERIFY(ReadingsMaintenance::backup(laptop, fromLaptop).ok());
+        const QString office2 = database(QStringLiteral("office2"));
+        QVERIFY(ReadingsMaintenance::importFrom(office2, fromLaptop).ok());
+        QCOMPARE(rowsOf(office2, all), rowsOf(laptop, all));
+        QCOMPARE(ReadingsMaintenance::importFrom(office2, m_fx.file(QStringLiteral("none.mdb"))).kind(),
+                 StoreResult::Kind::NotAReadingsFile);
+    }
+
+    void unusableServerIsNamedAndTheFileOffered_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("words");
+        int freePort = 0;
+        {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+            freePort = probe.serverPort();
+        }
+        QTest::newRow("wrong password")
+            << QStringLiteral("postgresql://%1:wrong@127.0.0.1:%2/guarded").arg(PgCluster::Owner).arg(m_pg.port())
+            << QStringLiteral("密码不对");
+        QTest::newRow("unreachable") << QStringLiteral("postgresql://x@127.0.0.1:%1/alike").arg(freePort)
+                                     << QStringLiteral("服务器没有应答");
+        QTest::newRow("missing database") << m_pg.address(QStringLiteral("nowhere"))
+                                          << QStringLiteral("没有数据库“nowhere”");
+    }
+    void unusableServerIsNamedAndTheFileOffered() {
+        QFETCH(QString, address);
+        QFETCH(QString, words);
+        qputenv(StoreAddress::EnvironmentVariable, address.toUtf8());
+        for (const auto answer : {Prompts::Answer::Yes, Prompts::Answer::No}) {
+            ScriptedPrompts prompts;
+            prompts.answer(answer);
+            const QString chosen = StoreStartup::open(prompts, {}, m_fx.dbPath());
+            QCOMPARE(chosen, answer == Prompts::Answer::Yes ? m_fx.dbPath() : QString());
+            QCOMPARE(prompts.asked().size(), 1);
+            const QString text = prompts.asked().first().text;
+            QVERIFY2(text.contains(words) && text.contains(StoreAddress(address).serverName()),
+                     qPrintable(text));
+        }
+        qunsetenv(StoreAddress::EnvironmentVariable);
+    }
+
+    void passwordIsAskedOnceWhenNoFileHasIt() {
+        QVERIFY(m_pg.run(QStringLiteral("postgres"),
+                         QStringLiteral("create role asker login password 'apw'; "
+                                        "grant create on database alike to asker")));
+        const QString address = m_pg.address(QStringLiteral("alike"), QStringLiteral("asker"));
+        qputenv(StoreAddress::EnvironmentVariable, address.toUtf8());
+        ScriptedPrompts prompts;
+        int asked = 0;
+        const QString chosen = StoreStartup::open(prompts, [&](const QString&) {
+            ++asked;
+            return QStringLiteral("apw");
+        }, m_fx.dbPath());
+        qunsetenv(StoreAddress::EnvironmentVariable);
+        QCOMPARE(chosen, address);
+        QCOMPARE(asked, 1);
+        QVERIFY(prompts.asked().isEmpty());
+        // The rest of the run uses it without asking again.
+        QVERIFY(StoreDb(address).openDatabase(StoreDb::Access::ReadOnly).ok());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPgStore)
+#include "test_pg_store.moc"
