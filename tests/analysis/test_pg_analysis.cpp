@@ -1,0 +1,184 @@
+// The analysis on a PostgreSQL server beside the same analysis on a file: its tables made
+// on the server, the pour data, roles and a replaced limit set read back, and the figures
+// of the same readings coming out the same.
+#include "AnalysisInputs.h"
+#include "GroupDefinitions.h"
+#include "LimitSetStore.h"
+#include "PgCluster.h"
+#include "PourAnalysis.h"
+#include "PourBuilder.h"
+#include "PourSettingsStore.h"
+#include "ReadingTime.h"
+#include "StationRoleStore.h"
+#include "StoreAddress.h"
+#include "UploadSaver.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString Own = QStringLiteral("本工程");
+
+// Uploads by the hour after the start: sensors 1..3 are station 0001 from the top down,
+// 4..6 station 0002, 7 the air. Hour 30 is saved twice; the later save counts.
+const QVector<QPair<double, QStringList>> Uploads = {
+    {0, {"30", "45", "35", "28", "40", "30", "20"}},
+    {6, {"32", "55", "40", "30", "50", "E1", "21"}},
+    {12, {"33", "60", "42", "31", "56", "35", "20"}},
+    {24, {"32", "58", "41", "30", "55", "34", "19"}},
+    {30, {"31", "99", "40", "29", "53", "33", "18"}},
+    {30, {"30", "55", "39", "29", "53", "33", "8"}},
+};
+
+StoreResult writePour(const QString& address) {
+    StoreResult r = GroupDefinitions::save(
+        address, {GroupRow::of("0001", {"0001", "0002", "0003"}),
+                  GroupRow::of("0002", {"0004", "0005", "0006"})});
+    for (const auto& [hour, values] : Uploads) {
+        QVector<UploadSaver::Reading> readings;
+        for (int k = 0; k < values.size(); ++k)
+            readings.append({QString::number(k + 1), values[k]});
+        if (r.ok())
+            r = UploadSaver::save(address, ReadingTime::text(PourBuilder::hour(hour)), readings);
+    }
+    PourSettings pour;
+    pour.project = QStringLiteral("某大桥承台");
+    pour.placedAt = PourBuilder::hour(-1);
+    pour.placingTemperature = 25;
+    pour.insulationRemovedAt = PourBuilder::hour(28);
+    pour.airSensor = 7;
+    pour.limitSetName = Own;
+    pour.warningShare = 0.9;
+    if (r.ok())
+        r = PourSettingsStore::save(address, pour);
+    // Station 0002 is named twice; its first role is the one kept.
+    StationRole second, again, first;
+    second.station = again.station = QStringLiteral("0002");
+    second.depths = {50.0, 600.0, 1150.0};
+    again.surfaceSlot = 2;
+    first.station = QStringLiteral("0001");
+    first.surfaceSlot = 1;
+    first.bottomSlot = 3;
+    if (r.ok())
+        r = StationRoleStore::save(address, {second, first, again});
+    LimitSet own;
+    own.name = Own;
+    own.setLimit(LimitKind::CoreSurface, 20.0);
+    own.setLimit(LimitKind::CoolingRate, 3.0);
+    if (r.ok())
+        r = LimitSetStore::save(address, own);
+    own.setLimit(LimitKind::CoolingRate, 1.5);
+    own.setLimit(LimitKind::Rise, 40.0);
+    if (r.ok())
+        r = LimitSetStore::save(address, own);
+    return r;
+}
+
+QString number(std::optional<double> value) {
+    return value ? QString::number(*value, 'g', 10) : QStringLiteral("-");
+}
+
+// What the analysis reads back from the store and works out of it, in words.
+QStringList readBack(const QString& address) {
+    AnalysisInputs in;
+    StoreResult r = in.loadSettings(address);
+    if (r.ok())
+        r = in.loadReadings(address);
+    if (!r.ok())
+        return {QStringLiteral("failed: ") + r.message()};
+    const PourSettings& p = in.pour;
+    QStringList out{QStringList{p.project, ReadingTime::text(p.placedAt),
+                                number(p.placingTemperature), ReadingTime::text(p.insulationRemovedAt),
+                                QString::number(p.airSensor), p.limitSetName,
+                                number(p.warningShare)}
+                        .join('|')};
+    for (const StationRole& role : in.roles) {
+        QStringList cells{role.station, QString::number(role.surfaceSlot),
+                          QString::number(role.bottomSlot)};
+        for (const auto& depth : role.depths)
+            cells << number(depth);
+        out << cells.join('|');
+    }
+    for (const LimitSet& set : in.customSets) {
+        QStringList cells{set.name};
+        for (const auto& limit : set.limits)
+            cells << number(limit);
+        out << cells.join('|');
+    }
+    const AnalysisResult result = PourAnalysis::compute(in, PourBuilder::hour(40));
+    for (int s = 0; s < result.stations.size(); ++s)
+        for (int u = 0; u < result.times().size(); ++u) {
+            QStringList cells{result.stations[s].name, ReadingTime::text(result.times()[u])};
+            for (const Figure& f : result.series[s].uploads[u].figures)
+                cells << (f.has() ? QString::number(f.value, 'g', 10) : QStringLiteral("-")) +
+                             QLatin1Char('/') + QString::number(static_cast<int>(f.state));
+            out << cells.join('|');
+        }
+    out << QStringLiteral("breaches %1").arg(result.breaches.size());
+    return out;
+}
+
+} // namespace
+
+class TestPgAnalysis : public QObject {
+    Q_OBJECT
+
+private:
+    PgCluster m_pg;
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase() {
+        // Without a server nothing here means anything: that is a failure, never a skip.
+        QVERIFY2(m_pg.start(), qPrintable(m_pg.error()));
+        QVERIFY(m_dir.isValid());
+        qunsetenv(StoreAddress::EnvironmentVariable);
+    }
+
+    void aPourReadsAndWorksOutAlikeOnAServerAndAFile() {
+        const QString file = m_dir.filePath(QStringLiteral("pour.mdb"));
+        const QString server = m_pg.createDatabase(QStringLiteral("pour"));
+        QVERIFY2(!server.isEmpty(), qPrintable(m_pg.error()));
+        for (const QString& address : {file, server}) {
+            const StoreResult r = writePour(address);
+            QVERIFY2(r.ok(), qPrintable(r.message()));
+        }
+        const QStringList fromFile = readBack(file);
+        QCOMPARE(readBack(server), fromFile);
+
+        // One limit set, with the limits of its second save; one role per station.
+        QVERIFY2(fromFile.contains(QStringLiteral("本工程|-|40|20|1.5|-")), qPrintable(fromFile.join('\n')));
+        QVERIFY(fromFile.contains(QStringLiteral("0002|0|0|50|600|1150|-|-|-|-|-")));
+        QCOMPARE(fromFile.filter(QRegularExpression(QStringLiteral("^000[12]\\|\\d\\|"))).size(), 2);
+        // Station 0001 at hour 30, from the later save. Against the set (rise 40, core
+        // differences 20, cooling 1.5/d, warning from 90 %): core minus surface 25 is over,
+        // core minus bottom 16 and the rise 30 within; the core is where it was 24 hours
+        // before, so it cools by 0; surface minus air 22 has no limit in this set.
+        QCOMPARE(fromFile.filter(QStringLiteral("0001|2008-05-02 14:00:00")),
+                 QStringList{"0001|2008-05-02 14:00:00|55/0|55/0|30/0|39/0|8/0|25/3|16/1|30/1|0/1|22/0"});
+    }
+
+    void aUserWhoMayOnlyWriteRowsKeepsThePourData() {
+        const QString server = m_pg.createDatabase(QStringLiteral("office"));
+        QVERIFY2(!server.isEmpty(), qPrintable(m_pg.error()));
+        QVERIFY(LimitSetStore::save(server, LimitSet{Own, false, {}}).ok());
+        QVERIFY(m_pg.run(QStringLiteral("office"),
+                         QStringLiteral("create role clerk login password 'cpw'; "
+                                        "grant select, insert, update, delete on all tables in "
+                                        "schema public to clerk")));
+        const QString clerk = QStringLiteral("postgresql://clerk:cpw@127.0.0.1:%1/office").arg(m_pg.port());
+        LimitSet own{Own, false, {}};
+        own.setLimit(LimitKind::Rise, 45.0);
+        const StoreResult r = LimitSetStore::save(clerk, own);
+        QVERIFY2(r.ok(), qPrintable(r.message()));
+        QVector<LimitSet> sets;
+        QVERIFY(LimitSetStore::load(clerk, sets).ok());
+        QCOMPARE(sets.size(), 1);
+        QCOMPARE(number(sets[0].limit(LimitKind::Rise)), QStringLiteral("45"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPgAnalysis)
+#include "test_pg_analysis.moc"
